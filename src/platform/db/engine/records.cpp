@@ -1,0 +1,48 @@
+#include "records.h"
+
+namespace ads {
+
+StoredTable::StoredTable(const sqlite::Database& database, const AttachedTable& table)
+    : database_(database), keys_(table.keys),
+      recordAt_(database, QString("select * from %1 where %2 = (select %2 from %3 where position = ?)")
+                              .arg(table.view, table.key, table.keys)),
+      count_(database.run("select max(position) + 1 from " + keys_).value(0).toInt())
+{
+}
+
+QStringList StoredTable::record(int position)
+{
+    recordAt_.bind({QString::number(position)});
+    if (!recordAt_.step())
+        throw std::runtime_error("O registro procurado não existe na tabela.");
+    return recordAt_.row();
+}
+
+std::optional<int> StoredTable::find(const QStringList& fields, const QStringList& values)
+{
+    QStringList conditions;
+    for (const QString& field : fields)
+        conditions.append("keys." + sqlite::quoted(field) + " = ?");
+    // The "+" keeps SQLite from walking the positions in order instead of using an index.
+    const QStringList found = database_.run(
+        "select position from " + keys_ + " where " + conditions.join(" and ") + " order by +position limit 1", values);
+    return found.isEmpty() ? std::nullopt : std::optional(found.first().toInt());
+}
+
+QueryResult::QueryResult(sqlite::Statement statement) : names_(statement.columnNames())
+{
+    std::string row;
+    while (statement.step()) {
+        row.clear();
+        for (int column = 0; column < names_.size(); ++column)
+            row.append(statement.utf8(column)).push_back('\0');
+        rows_.push_back(row);
+    }
+}
+
+QStringList QueryResult::record(int position)
+{
+    return QString::fromStdString(rows_.at(position)).split(QChar::Null).first(names_.size());
+}
+
+} // namespace ads
