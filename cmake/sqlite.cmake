@@ -1,0 +1,12 @@
+# SQLite::SQLite3: the system's library, or the amalgamation in ORVALEN_SQLITE_SOURCE when that is given.
+if(ORVALEN_SQLITE_SOURCE)
+    enable_language(C)
+    add_library(sqlite STATIC "${ORVALEN_SQLITE_SOURCE}/sqlite3.c")
+    target_include_directories(sqlite SYSTEM PUBLIC "${ORVALEN_SQLITE_SOURCE}")
+    target_compile_definitions(sqlite PRIVATE SQLITE_OMIT_LOAD_EXTENSION)
+    target_compile_options(sqlite PRIVATE -O2 -w)
+    set_target_properties(sqlite PROPERTIES AUTOMOC OFF)
+    add_library(SQLite::SQLite3 ALIAS sqlite)
+else()
+    find_package(SQLite3 3.40 REQUIRED)
+endif()
