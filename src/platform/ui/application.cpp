@@ -78,6 +78,14 @@ bool Application::notify(QObject* receiver, QEvent* event)
         break;
     case QEvent::StatusTip: // Qt's own way reaches no other window and knows no containers.
         return true;
+    case QEvent::ShortcutOverride:
+        // An open list or menu has the keys to itself. Qt would close a list on Esc and run the shortcut as well.
+        if (activePopupWidget()) {
+            QApplication::notify(receiver, event);
+            event->accept();
+            return true;
+        }
+        break;
     case QEvent::KeyPress:
         Form::previewKey(widget, static_cast<QKeyEvent*>(event)->key());
         break;

@@ -29,14 +29,15 @@ void Form::Show()
 {
     if (!std::exchange(shown_, true))
         guarded([this] { FormShow(); });
+    const bool wasVisible = window_.isVisible();
     window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
     window_.show();
 
     if (auto* child = qobject_cast<QMdiSubWindow*>(&window_)) {
         child->mdiArea()->setActiveSubWindow(child);
         os::bringToForeground(*child->window());
-        activate(); // At once: the system confirms the frame's activation only later, or not at all.
-    } else {
+        activate();          // At once: the system confirms the frame's activation only later, or not at all.
+    } else if (wasVisible) { // The system activates a new window by itself.
         os::bringToForeground(window_);
     }
 }
