@@ -1,11 +1,11 @@
 # The Debian 12 packages behind each of the project's commands. Sourced by the other scripts.
 
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev libsqlite3-dev
-    libxcursor-dev fp-utils libbenchmark-dev)
+    libxcursor-dev libxfixes-dev fp-utils libbenchmark-dev)
 FALLBACK_TEXT_PACKAGES=(sword-text-web libsword-utils perl)
 RUN_PACKAGES=(qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core fonts-liberation xchm xdg-utils)
 JOURNEY_PACKAGES=(xvfb xauth openbox xdotool xclip x11-utils)
-TEST_PACKAGES=("${JOURNEY_PACKAGES[@]}" poppler-utils libxfixes-dev)
+TEST_PACKAGES=("${JOURNEY_PACKAGES[@]}" poppler-utils)
 LINT_PACKAGES=(git clang-format clang-tidy)
 PICTURE_PACKAGES=(librsvg2-bin imagemagick fonts-liberation)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
