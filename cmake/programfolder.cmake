@@ -34,6 +34,7 @@ else()
         DEPENDS "${PROJECT_SOURCE_DIR}/scripts/english-verses")
 endif()
 file(WRITE "${GENERATED_DIR}/verses-note.txt" "${verses_note}\n")
+file(WRITE "${GENERATED_DIR}/verses-path.txt" "${VERSES_FILE}")
 
 orvalen_generate(verse_table OUTPUT program/vd.adt program/vd.adi program/vd.adm COMMENT "Making the verse table"
     COMMAND mkverses "${VERSES_FILE}" "${PROGRAM_DIR}" DEPENDS mkverses "${VERSES_FILE}")

@@ -18,11 +18,7 @@ class ShellTests : public QObject {
         return window.InstalacaoCorrompida == messages.isEmpty() ? QStringList{"verdict and message differ"} : messages;
     }
 
-    static void pointAt(QWidget* control)
-    {
-        QTest::mouseMove(control->window()->windowHandle(),
-                         control->mapTo(control->window(), control->rect().center()));
-    }
+    static void pointAt(QWidget* control) { QCursor::setPos(control->mapToGlobal(control->rect().center())); }
 
 private slots:
     void checksTheInstallation()
