@@ -19,7 +19,7 @@ void guarded(const Handler& handler)
 template <class Sender, class Signal, class Receiver, class Handler>
 void on(const Sender* sender, Signal signal, Receiver* receiver, Handler handler)
 {
-    QObject::connect(sender, signal, receiver, [receiver, handler] {
+    QObject::connect(sender, signal, receiver, [=] {
         if constexpr (std::is_member_function_pointer_v<Handler>)
             guarded(std::bind_front(handler, receiver));
         else
