@@ -3,7 +3,8 @@
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev libsqlite3-dev
     libxcursor-dev libxfixes-dev fp-utils libbenchmark-dev)
 FALLBACK_TEXT_PACKAGES=(sword-text-web libsword-utils perl)
-RUN_PACKAGES=(qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core fonts-liberation xchm xdg-utils)
+RUN_PACKAGES=(qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core fonts-liberation xchm xdg-utils
+    cups-client)
 JOURNEY_PACKAGES=(xvfb xauth openbox xdotool xclip x11-utils)
 TEST_PACKAGES=("${JOURNEY_PACKAGES[@]}" poppler-utils)
 LINT_PACKAGES=(git clang-format clang-tidy)

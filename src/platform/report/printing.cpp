@@ -2,9 +2,12 @@
 
 #include "reportfile.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProcess>
 #include <QSaveFile>
+#include <QTemporaryDir>
 
 namespace report {
 namespace {
@@ -23,12 +26,10 @@ bool paintPages(QPainter& painter, QPagedPaintDevice& device, const PrintJob& jo
     return true;
 }
 
-} // namespace
+// The two ways to a printer return false when they fail. A cancelled job is no failure.
 
-void printOnPaper(const PrintJob& job, const PrintSettings& settings)
+bool printThroughDriver(const PrintJob& job, const PrintSettings& settings, QPrinter& printer)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPrinterName(settings.printerName);
     printer.setDocName(job.title);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
@@ -38,15 +39,47 @@ void printOnPaper(const PrintJob& job, const PrintSettings& settings)
     const bool printerMakesCopies = printer.supportsMultipleCopies();
     printer.setCopyCount(printerMakesCopies ? settings.copies : 1);
 
-    const std::string failure = "Não foi possível imprimir em " + settings.printerName.toStdString() + '.';
     QPainter painter;
-    // Qt falls back silently on another printer, or on PDF, when the named one has gone.
-    if (printer.printerName() != settings.printerName || !painter.begin(&printer))
-        throw std::runtime_error(failure);
-    if (!paintPages(painter, printer, job, printerMakesCopies ? 1 : settings.copies))
-        printer.abort();
-    else if (!painter.end() || printer.printerState() == QPrinter::Error)
-        throw std::runtime_error(failure);
+    if (!painter.begin(&printer))
+        return false;
+    if (paintPages(painter, printer, job, printerMakesCopies ? 1 : settings.copies))
+        return painter.end() && printer.printerState() != QPrinter::Error;
+    printer.abort();
+    return true;
+}
+
+/// Qt's own way to CUPS would print the finished part of a cancelled job, and reports no refusal.
+bool printThroughCups(const PrintJob& job, const PrintSettings& settings)
+{
+    const QTemporaryDir folder;
+    if (!folder.isValid())
+        return false;
+    const QString file = folder.filePath("job.pdf");
+    printToPdf(job, file);
+    if (!QFile::exists(file))
+        return true;
+
+    const QMap<QPrinter::DuplexMode, QString> sides{{QPrinter::DuplexLongSide, "two-sided-long-edge"},
+                                                    {QPrinter::DuplexShortSide, "two-sided-short-edge"}};
+    const QMap<QPrinter::PaperSource, QString> bins{
+        {QPrinter::Upper, ",Upper"}, {QPrinter::Lower, ",Lower"}, {QPrinter::Manual, ",Manual"}};
+    const QString options = "collate=true print-scaling=none media=A4" + bins.value(settings.bin) +
+                            " sides=" + sides.value(settings.duplex, "one-sided");
+    return QProcess::execute("lp", {"-s", "-d", settings.printerName, "-t", job.title, "-n",
+                                    QString::number(settings.copies), "-o", options, file}) == 0;
+}
+
+} // namespace
+
+void printOnPaper(const PrintJob& job, const PrintSettings& settings)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(settings.printerName);
+    // Qt falls back silently on another printer, or on a file, when the named one has gone.
+    const bool exists = printer.printerName() == settings.printerName;
+    const bool takesPdf = printer.paintEngine()->type() == QPaintEngine::Pdf;
+    if (!exists || !(takesPdf ? printThroughCups(job, settings) : printThroughDriver(job, settings, printer)))
+        throw std::runtime_error("Não foi possível imprimir em " + settings.printerName.toStdString() + '.');
 }
 
 void printToPdf(const PrintJob& job, const QString& path)
