@@ -85,7 +85,7 @@ class MonkeyTests : public QObject {
     void leaveDialog()
     {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
+        if (!dialog || !isInFront(dialog))
             return;
         if (random.bounded(2) == 0)
             dialog->reject();

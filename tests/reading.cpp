@@ -150,6 +150,29 @@ private slots:
         QCOMPARE(chapterShown(), "Jo 2 NT");
         press(Qt::Key_Left);
         QCOMPARE(chapterShown(), "Jo 1 NT");
+
+        press(Qt::Key_Tab);
+        QVERIFY(frmLeitura->PageControl1->tabBar()->hasFocus());
+        press(Qt::Key_Right);
+        press(Qt::Key_Right);
+        QCOMPARE(verseShown(), "Jo 1,2 NT");
+    }
+
+    void arrowsMeantForSomethingElseTurnNothing()
+    {
+        readByChapter(50, 3);
+        press(Qt::Key_J, Qt::AltModifier);
+        press(Qt::Key_Right);
+        QVERIFY(frmMain->Ajuda1->isVisible());
+        press(Qt::Key_Escape);
+        press(Qt::Key_Escape);
+        frmLeitura->showMinimized();
+        press(Qt::Key_Right);
+        QCOMPARE(chapterShown(), "Jo 3 NT");
+
+        press(Qt::Key_L, Qt::ControlModifier);
+        press(Qt::Key_Right);
+        QCOMPARE(chapterShown(), "Jo 4 NT");
     }
 
     void copiesExactTexts()

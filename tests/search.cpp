@@ -131,6 +131,25 @@ private slots:
         QCOMPARE(tickedEntries(), {frmMain->Teladeleitura1});
     }
 
+    void keepsItsFocusWhenMaximised()
+    {
+        search("texto", Testament::New);
+        frmPesquisa->showMaximized();
+        const std::function<void()> waysBack[]{[] { press(Qt::Key_I, Qt::ControlModifier); },
+                                               [] { frmMain->MdiArea->activateNextSubWindow(); },
+                                               [] { frmLeitura->close(); }};
+        int position = 0;
+        for (const auto& goBack : waysBack) {
+            click(frmPesquisa->spbLerVv);
+            press(Qt::Key_Right);
+            QCOMPARE(DM->tblLeituracod.asInteger(), DM->qryPesquisacod.asInteger() + 1);
+            goBack();
+            QCOMPARE(QApplication::focusWidget(), frmPesquisa->DBGrid1);
+            press(Qt::Key_Down);
+            QCOMPARE(DM->qryPesquisa.position(), ++position);
+        }
+    }
+
     void copiesAVerseAndTheList()
     {
         search("Moisés", Testament::Old);

@@ -84,8 +84,7 @@ TfrmLeitura::TfrmLeitura() : TChildForm(*frmMain->MdiArea)
     styleControls();
     DBMemo1->bind(DM->dsLeitura, "verso");
 
-    on(PageControl1, &QTabWidget::currentChanged, this,
-       [this] { PageControl1->currentWidget() == TabSheet1 ? TabSheet1Show() : TabSheet2Show(); });
+    on(PageControl1, &QTabWidget::currentChanged, this, &TfrmLeitura::pageTurned);
     on(spbAnteriorCap, &QToolButton::clicked, this, &TfrmLeitura::spbAnteriorCapClick);
     on(spbProximoCap, &QToolButton::clicked, this, &TfrmLeitura::spbProximoCapClick);
     on(UpDown1, &QSpinBox::valueChanged, this, &TfrmLeitura::UpDown1Click);
@@ -100,7 +99,7 @@ void TfrmLeitura::styleControls()
 {
     PageControl1->tabBar()->setStyleSheet(flatTabs);
     PageControl1->tabBar()->setDrawBase(false);
-    PageControl1->tabBar()->setFocusPolicy(Qt::NoFocus); // With the focus, it would take the arrow keys to turn pages.
+    PageControl1->tabBar()->setFocusPolicy(Qt::TabFocus);
     for (QLabel* label : {lblCitacCap, lblTestCap, Label8, Label9})
         setTextColour(*label, Qt::darkBlue);
 
@@ -124,6 +123,8 @@ void TfrmLeitura::FormActivate()
 
 void TfrmLeitura::FormKeyDown(int key)
 {
+    if (PageControl1->tabBar()->hasFocus()) // There the arrows choose the page.
+        return;
     // A disabled button ignores the click.
     const bool byChapter = PageControl1->currentWidget() == TabSheet1;
     if (key == Qt::Key_Left)
@@ -143,6 +144,15 @@ void TfrmLeitura::FormClose()
 void TfrmLeitura::FormDestroy()
 {
     ::frmLeitura = nullptr;
+}
+
+void TfrmLeitura::pageTurned()
+{
+    widget()->setFocus(); // Away from the tabs, so that the arrows step at once.
+    if (PageControl1->currentWidget() == TabSheet1)
+        TabSheet1Show();
+    else
+        TabSheet2Show();
 }
 
 void TfrmLeitura::TrataBotoes()

@@ -38,6 +38,7 @@ private:
     void spbCopiarVvClick();
 
     void styleControls();
+    void pageTurned();
     void goToChapter(Chapter chapter);
 
     friend void readChapter(Chapter chapter);

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QRadioButton>
+#include <QWindow>
 
 namespace {
 
@@ -40,7 +41,7 @@ Dialogs::Dialogs()
 void Dialogs::poll()
 {
     QWidget* dialog = QApplication::activeModalWidget();
-    if (!dialog || dialog != QApplication::activeWindow() || inHand_.contains(dialog))
+    if (!dialog || !isInFront(dialog) || inHand_.contains(dialog))
         return;
     inHand_.append(dialog);
     if (!steps_.empty()) {
@@ -67,9 +68,14 @@ void waitUntil(const char* what, const std::function<bool()>& condition)
         qFatal("gave up waiting for %s", what);
 }
 
+bool isInFront(const QWidget* window)
+{
+    return window == QApplication::activeWindow() && window->windowHandle()->isExposed();
+}
+
 void waitUntilActive(const QWidget* window)
 {
-    waitUntil(qPrintable(window->objectName()), [window] { return QApplication::activeWindow() == window; });
+    waitUntil(qPrintable(window->objectName()), [window] { return isInFront(window); });
 }
 
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers)

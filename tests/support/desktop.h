@@ -60,6 +60,8 @@ QStringList titled(const QString& text);
 
 /// Ends the test program when the condition does not come true: nothing after it could mean anything.
 void waitUntil(const char* what, const std::function<bool()>& condition);
+/// Active and really on the screen: Qt can call a dialog active before the window manager has shown it.
+bool isInFront(const QWidget* window);
 void waitUntilActive(const QWidget* window);
 
 /// To whatever has the keyboard.

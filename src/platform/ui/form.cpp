@@ -29,15 +29,14 @@ void Form::Show()
 {
     if (!std::exchange(shown_, true))
         guarded([this] { FormShow(); });
-    const bool wasVisible = window_.isVisible();
     window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
     window_.show();
 
     if (auto* child = qobject_cast<QMdiSubWindow*>(&window_)) {
         child->mdiArea()->setActiveSubWindow(child);
         os::bringToForeground(*child->window());
-        activate();          // At once: the system confirms the frame's activation only later, or not at all.
-    } else if (wasVisible) { // The system activates a new window by itself.
+        activate();           // At once: the system confirms the frame's activation only later, or not at all.
+    } else if (beenActive_) { // A new window is activated by the system; our request could arrive after it has closed.
         os::bringToForeground(window_);
     }
 }
@@ -57,7 +56,7 @@ void Form::previewKey(QWidget* receiver, int key)
     // A drop-down list or a menu is a window of its own, so its keys are not the form's.
     while (!dynamic_cast<Form*>(receiver) && !receiver->isWindow())
         receiver = receiver->parentWidget();
-    if (auto* form = dynamic_cast<Form*>(currentChildOr(receiver)); form && !form->closed_)
+    if (auto* form = dynamic_cast<Form*>(receiver); form && !form->closed_ && !receiver->isMinimized())
         guarded([form, key] { form->FormKeyDown(key); });
 }
 
@@ -79,6 +78,7 @@ void Form::activate()
 {
     if (activeForm == this || closed_)
         return;
+    beenActive_ = true;
     if (Form* previous = std::exchange(activeForm, this))
         guarded([previous] { previous->FormDeactivate(); });
     guarded([this] { FormActivate(); });

@@ -42,6 +42,7 @@ private:
 
     QWidget& window_;
     bool shown_ = false;
+    bool beenActive_ = false;
     bool closed_ = false;
 };
 

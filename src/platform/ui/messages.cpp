@@ -26,13 +26,20 @@ QPixmap badge(const QColor& colour, const QString& sign, qreal pixelRatio)
     return picture;
 }
 
+QWidget* frontWindow()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* window = modal ? modal : QApplication::activeWindow();
+    // A window that has just closed counts as active for a moment yet, and would take the box with it when freed.
+    return window && !window->isVisible() ? window->parentWidget() : window;
+}
+
 } // namespace
 
 QMessageBox::StandardButton messageBox(QMessageBox::Icon icon, const QString& caption, const QString& text,
                                        QMessageBox::StandardButtons buttons)
 {
-    QWidget* modal = QApplication::activeModalWidget();
-    QMessageBox box(icon, caption, text, buttons, modal ? modal : QApplication::activeWindow());
+    QMessageBox box(icon, caption, text, buttons, frontWindow());
     if (icon == QMessageBox::Question)
         box.setIconPixmap(badge(0x3B78C3, "?", box.devicePixelRatio()));
     else if (icon == QMessageBox::Critical)
