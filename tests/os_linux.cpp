@@ -35,7 +35,7 @@ private slots:
 
         const RunningProgram program(installation.folder());
         const QString help = installation.file("veridan.chm");
-        const QString address = "xchm|file:" + help + "#xchm:/";
+        const QString address = "xchm|file:" + QString(help).replace("%#", "%25%23") + "#xchm:/";
         const QString browser = QString("xdg-open|%1|").arg(homePage);
         const std::pair<QAction*, QString> commands[]{{frmMain->Contedodaajuda1, "xchm|" + help + '|'},
                                                       {frmMain->LinksCatlicos1, address + "links.html|"},

@@ -131,12 +131,14 @@ void beep()
 void bringToForeground(QWidget& window)
 {
     window.raise();
-    window.activateWindow();
+    if (!window.isActiveWindow())
+        window.activateWindow();
 }
 
 void openHelp(const QWidget& /*parent*/, const QString& file, const QString& page)
 {
-    QProcess::startDetached("xchm", {page.isEmpty() ? file : "file:" + file + "#xchm:/" + page});
+    const QString escaped = QString(file).replace('%', "%25").replace('#', "%23");
+    QProcess::startDetached("xchm", {page.isEmpty() ? file : "file:" + escaped + "#xchm:/" + page});
 }
 
 bool openInBrowser(const QWidget& /*parent*/, const QString& address)

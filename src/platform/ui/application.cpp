@@ -2,6 +2,7 @@
 
 #include "form.h"
 
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QProxyStyle>
@@ -33,9 +34,12 @@ void chooseFonts()
 {
     QFont::insertSubstitution("Verdana", "DejaVu Sans");
     QFont::insertSubstitution("Arial", "Liberation Sans");
-    QFont::insertSubstitutions("MS Sans Serif", {"Microsoft Sans Serif", "Liberation Sans"});
-    QFont font("MS Sans Serif", 8);
-    font.setStyleStrategy(QFont::ForceOutline); // Where it is a bitmap font, it would be blurred on a fine screen.
+
+    // Where MS Sans Serif is a bitmap font it would be blurred on a fine screen, so its outline twin stands in.
+    QStringList families{"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans"};
+    families.removeIf([](const QString& family) { return !QFontDatabase::isSmoothlyScalable(family); });
+    QFont font(families.value(0, "Arial"), 8);
+    font.setHintingPreference(QFont::PreferVerticalHinting); // Full hinting at this size can lose a letter's stem.
     QApplication::setFont(font);
 }
 
