@@ -1,9 +1,10 @@
 #include "desktop.h"
 
+#include "systemfocus.h"
+
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QRadioButton>
-#include <QWindow>
 
 namespace {
 
@@ -70,7 +71,7 @@ void waitUntil(const char* what, const std::function<bool()>& condition)
 
 bool isInFront(const QWidget* window)
 {
-    return window == QApplication::activeWindow() && window->windowHandle()->isExposed();
+    return window == QApplication::activeWindow() && systemFocus() == window->winId();
 }
 
 void waitUntilActive(const QWidget* window)

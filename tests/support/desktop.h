@@ -60,7 +60,7 @@ QStringList titled(const QString& text);
 
 /// Ends the test program when the condition does not come true: nothing after it could mean anything.
 void waitUntil(const char* what, const std::function<bool()>& condition);
-/// Active and really on the screen: Qt can call a dialog active before the window manager has shown it.
+/// Active for the system too: Qt calls a window active as soon as the window manager has been asked.
 bool isInFront(const QWidget* window);
 void waitUntilActive(const QWidget* window);
 

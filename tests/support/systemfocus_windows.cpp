@@ -1,0 +1,8 @@
+#include "systemfocus.h"
+
+#include <windows.h>
+
+WId systemFocus()
+{
+    return reinterpret_cast<WId>(GetActiveWindow());
+}
