@@ -18,7 +18,12 @@ class ShellTests : public QObject {
         return window.InstalacaoCorrompida == messages.isEmpty() ? QStringList{"verdict and message differ"} : messages;
     }
 
-    static void pointAt(QWidget* control) { QCursor::setPos(control->mapToGlobal(control->rect().center())); }
+    /// Aims anew at every try, because a window that has just appeared may not know its place yet.
+    static QString hintOver(const QWidget* control)
+    {
+        QCursor::setPos(control->mapToGlobal(control->rect().center()));
+        return frmMain->StatusBar1->currentMessage();
+    }
 
 private slots:
     void checksTheInstallation()
@@ -116,18 +121,15 @@ private slots:
     void showsHintsOfEveryWindowInTheStatusBar()
     {
         const RunningProgram program(installation.folder());
-        const auto hint = [] { return frmMain->StatusBar1->currentMessage(); };
         QWidget* button = frmMain->ToolBar1->widgetForAction(frmMain->toolbtnEscolhaLeitura);
-        pointAt(button);
-        QTRY_COMPARE(hint(), "  Clique aqui para escolher a leitura desejada");
+        QTRY_COMPARE(hintOver(button), "  Clique aqui para escolher a leitura desejada");
         QCOMPARE(button->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 100);
-        pointAt(frmMain->MdiArea);
-        QTRY_COMPARE(hint(), "");
+        QTRY_COMPARE(hintOver(frmMain->MdiArea), "");
 
         click(button);
         waitUntilActive(frmEscolhaLeitura);
-        pointAt(control(*frmEscolhaLeitura, "rdgTestLeituItem1"));
-        QTRY_COMPARE(hint(), " Escolha entre o Antigo Testamento (AT) ou o Novo Testamento (NT)");
+        QTRY_COMPARE(hintOver(control(*frmEscolhaLeitura, "rdgTestLeituItem1")),
+                     " Escolha entre o Antigo Testamento (AT) ou o Novo Testamento (NT)");
     }
 
     void aboutBoxAndAuthor()
