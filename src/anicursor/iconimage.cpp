@@ -1,4 +1,4 @@
-// Qt's ICO reader does not serve here: it reads no images of 16 bits, and takes a cut-off one for whole.
+// Qt's ICO reader does not serve here: it does not decode images of 16 bits a pixel.
 
 #include "iconimage.h"
 
