@@ -1,4 +1,5 @@
-// Random actions across all windows. Whatever happens, no text may stand under another verse's reference.
+// Random actions across all windows. Whatever happens, no text may stand under another verse's reference, and the
+// keyboard must be in the child window that is in front.
 // MONKEY_SEED and MONKEY_ACTIONS in the environment choose another or a longer run.
 
 #include "desktop.h"
@@ -13,6 +14,11 @@ class MonkeyTests : public QObject {
     Installation installation;
     QRandomGenerator random{quint32(qEnvironmentVariable("MONKEY_SEED", "1").toUInt())};
 
+    /// What the current action is free to do with the focus.
+    enum class Focus { Stays, Moves, ReachesTheTabs } focus = Focus::Stays;
+    QPointer<QWidget> searchControl;
+    bool tabsHadFocus = false;
+
     template <class Item>
     Item anyOf(const QList<Item>& items)
     {
@@ -21,15 +27,32 @@ class MonkeyTests : public QObject {
 
     void pressAnyKey()
     {
-        press(anyOf<Qt::Key>({Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Tab, Qt::Key_PageDown,
-                              Qt::Key_PageUp, Qt::Key_End, Qt::Key_Space}));
+        const auto key =
+            anyOf<Qt::Key>({Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Tab, Qt::Key_Backtab,
+                            Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_End, Qt::Key_Space});
+        const bool tabKey = key == Qt::Key_Tab || key == Qt::Key_Backtab;
+        focus = tabKey || tabsHadFocus ? Focus::ReachesTheTabs : Focus::Moves;
+        press(key);
+    }
+
+    /// Whatever the mouse can reach: a maximised child covers the other.
+    QMdiSubWindow* anyChild()
+    {
+        QMdiSubWindow* active = frmMain->MdiArea->activeSubWindow();
+        return active->isMaximized() ? active : anyOf(frmMain->MdiArea->subWindowList());
+    }
+
+    template <class Control>
+    static QList<Control*> visibleIn(const QWidget& window, const char* names)
+    {
+        QList<Control*> controls = window.findChildren<Control*>(QRegularExpression(names));
+        controls.removeIf([](const QWidget* control) { return !control->isVisible(); });
+        return controls;
     }
 
     void clickAnyButton(const QWidget& window, const char* names)
     {
-        QList<QAbstractButton*> buttons = window.findChildren<QAbstractButton*>(QRegularExpression(names));
-        buttons.removeIf([](const QWidget* button) { return !button->isVisible(); });
-        if (!buttons.isEmpty())
+        if (const auto buttons = visibleIn<QAbstractButton>(window, names); !buttons.isEmpty())
             click(anyOf(buttons));
     }
 
@@ -43,21 +66,44 @@ class MonkeyTests : public QObject {
         clickAnyButton(*frmEscolhaLeitura, "^(spb|rdg)");
     }
 
-    void arrange(QWidget& window)
+    void arrange(QMdiSubWindow& window)
     {
         anyOf<std::function<void()>>({
             [&] { window.close(); },
             [&] { window.showMaximized(); },
             [&] { window.showMinimized(); },
             [&] { window.showNormal(); },
-            [&] { window.resize(random.bounded(1200), random.bounded(700)); },
+            [&] { clickTitleBar(&window); },
+            [&] { frmMain->MdiArea->activateNextSubWindow(); },
+            [&] {
+                if (!window.isMaximized() && !window.isMinimized())
+                    window.resize(random.bounded(1200), random.bounded(700));
+            },
         })();
+    }
+
+    void useChild(QMdiSubWindow& child)
+    {
+        focus = Focus::Moves;
+        const int dice = random.bounded(100);
+        if (child.isMinimized())
+            press(Qt::Key_Return);
+        else if (dice < 15)
+            click(anyOf(visibleIn<TMemo>(child, ""))->viewport());
+        else if (dice < 45 && &child == frmLeitura)
+            turnTo(anyOf<QWidget*>({frmLeitura->TabSheet1, frmLeitura->TabSheet2}));
+        else if (dice < 45)
+            search(anyOf<QString>({"luz", "de", "a", "%_", "moisés", "/2/", "''"}),
+                   anyOf<Testament>({Testament::Old, Testament::New}), dice % 2);
+        else
+            clickAnyButton(child, "^(spb|rdg|btn)");
     }
 
     void act()
     {
         const int dice = random.bounded(100);
-        QMdiSubWindow* child = frmMain->MdiArea->activeSubWindow();
+        const bool anyChildren = frmMain->MdiArea->activeSubWindow();
+        focus = Focus::Stays;
         if (dice < 14)
             press(anyOf<Qt::Key>({Qt::Key_O, Qt::Key_L, Qt::Key_I}), Qt::ControlModifier);
         else if (dice < 16)
@@ -70,15 +116,10 @@ class MonkeyTests : public QObject {
             pressAnyKey();
         else if (frmEscolhaLeitura && frmEscolhaLeitura->isActiveWindow())
             useChooser();
-        else if (child && dice < 53)
-            arrange(*child);
-        else if (child && dice < 68 && child == frmLeitura)
-            turnTo(anyOf<QWidget*>({frmLeitura->TabSheet1, frmLeitura->TabSheet2}));
-        else if (child && dice < 68 && frmPesquisa->edtPesquisa->isVisible())
-            search(anyOf<QString>({"luz", "de", "a", "%_", "moisés", "/2/", "''"}),
-                   anyOf<Testament>({Testament::Old, Testament::New}), dice % 2);
-        else if (child)
-            clickAnyButton(*child, "^(spb|rdg|btn)");
+        else if (anyChildren && dice < 63)
+            arrange(*anyChild());
+        else if (anyChildren)
+            useChild(*anyChild());
     }
 
     /// Plays a little in whichever modal window has opened, and closes it.
@@ -112,6 +153,40 @@ class MonkeyTests : public QObject {
         }
     }
 
+    static void checkChildren(const QMdiSubWindow& front)
+    {
+        QCOMPARE(frmMain->windowTitle().endsWith('[' + front.windowTitle() + ']'), front.isMaximized());
+        for (const QMdiSubWindow* child : frmMain->MdiArea->subWindowList()) {
+            QVERIFY(child == &front || !child->isMaximized());
+            QVERIFY(child->isMinimized() || !front.isMinimized());
+        }
+        QCOMPARE(frmMain->MdiArea->subWindowList(QMdiArea::StackingOrder).last(), &front);
+    }
+
+    void checkKeyboard()
+    {
+        const QWidget* before = searchControl;
+        if (focus != Focus::Stays)
+            searchControl = nullptr; // Until it is seen again.
+        const bool tabsAllowed = std::exchange(tabsHadFocus, false) || focus == Focus::ReachesTheTabs;
+        if (!frmMain->isActiveWindow() || frmMain->MdiArea->subWindowList().isEmpty())
+            return;
+
+        const QMdiSubWindow* front = frmMain->MdiArea->activeSubWindow();
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(front && front->isAncestorOf(focused) && focused->isVisible());
+        checkChildren(*front);
+        QCOMPARE(focused == front, front->isMinimized());
+        if (front == frmLeitura) {
+            tabsHadFocus = focused == frmLeitura->PageControl1->tabBar();
+            QVERIFY(!tabsHadFocus || tabsAllowed);
+        } else if (!front->isMinimized()) {
+            if (before && focus == Focus::Stays)
+                QCOMPARE(focused, before);
+            searchControl = focused;
+        }
+    }
+
 private slots:
     void nothingBreaks()
     {
@@ -127,6 +202,7 @@ private slots:
             act();
             QTest::qWait(random.bounded(3));
             checkWindows();
+            checkKeyboard();
         }
     }
 };

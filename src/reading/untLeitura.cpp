@@ -100,6 +100,7 @@ void TfrmLeitura::styleControls()
     PageControl1->tabBar()->setStyleSheet(flatTabs);
     PageControl1->tabBar()->setDrawBase(false);
     PageControl1->tabBar()->setFocusPolicy(Qt::TabFocus);
+    PageControl1->setUsesScrollButtons(false); // In a narrow window they would be tab stops that lead into the tabs.
     for (QLabel* label : {lblCitacCap, lblTestCap, Label8, Label9})
         setTextColour(*label, Qt::darkBlue);
 
@@ -148,7 +149,7 @@ void TfrmLeitura::FormDestroy()
 
 void TfrmLeitura::pageTurned()
 {
-    widget()->setFocus(); // Away from the tabs, so that the arrows step at once.
+    setActiveControl(widget()); // Away from the tabs, so that the arrows step at once.
     if (PageControl1->currentWidget() == TabSheet1)
         TabSheet1Show();
     else
@@ -184,7 +185,7 @@ void TfrmLeitura::ExibirCap(const QString& book, const QString& chapter)
         lblCitacCap->setText(DM->tblLeituraCitacao.asString().section(',', 0, 0));
         lblTestCap->setText(currentTestament());
     }
-    widget()->setFocus();
+    setActiveControl(widget());
 }
 
 void TfrmLeitura::goToChapter(Chapter chapter)

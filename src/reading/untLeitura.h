@@ -1,7 +1,7 @@
 #pragma once
 
 #include "catalogue.h"
-#include "form.h"
+#include "childform.h"
 #include "ui_untLeitura.h"
 
 #include <QPointer>

@@ -82,7 +82,7 @@ void TfrmPesquisa::FormShow()
 {
     OperTestam = newTestamentOperator;
     move(2, 2);
-    edtPesquisa->setFocus();
+    setActiveControl(edtPesquisa);
 }
 
 void TfrmPesquisa::FormActivate()
@@ -118,7 +118,7 @@ void TfrmPesquisa::rdgTestamClick()
 
 void TfrmPesquisa::edtPesquisaKeyPress()
 {
-    btnPesquisar->setFocus();
+    setActiveControl(btnPesquisar);
     btnPesquisarClick();
 }
 
@@ -132,7 +132,7 @@ void TfrmPesquisa::btnPesquisarClick()
     const std::optional<QString> sql = MontaSqlPesq(edtPesquisa->text(), OperTestam, CheckBox1->isChecked());
     if (!sql) {
         showMessage("Sua pesquisa deve conter no mínimo 2 caracteres.");
-        edtPesquisa->setFocus();
+        setActiveControl(edtPesquisa);
         return;
     }
     PalavraPesq = edtPesquisa->text();
@@ -148,7 +148,7 @@ void TfrmPesquisa::showOutcome()
 {
     const TAdsQuery& query = DM->qryPesquisa;
     const bool found = query.position() >= 0;
-    DBGrid1->setFocus();
+    setActiveControl(DBGrid1);
     lblQuantOcorr->setText(query.active() ? QString::number(query.recordCount()) : QString());
     for (QToolButton* button : {spbLerCap, spbLerVv, spbCopiar, spbCopiarPesquisa, spbRelatorio})
         button->setEnabled(found);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form.h"
+#include "childform.h"
 #include "resultlist.h"
 #include "ui_untPesquisa.h"
 

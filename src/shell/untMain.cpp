@@ -9,6 +9,7 @@
 #include "untSplash.h"
 
 #include <QLayout>
+#include <QMdiSubWindow>
 #include <QSessionManager>
 
 namespace {
@@ -35,8 +36,6 @@ TfrmMain::TfrmMain(QString programFolder, QStringList parameters, const WindowCo
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAttribute(Qt::WA_AlwaysShowToolTips); // Also while the chooser is the active window.
     setupUi(this);
-    // Qt loses a child's keyboard focus when it restores that child in order to maximise another.
-    MdiArea->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     sizeToolBar();
     centreOnScreen(*this);
     connectCommands();

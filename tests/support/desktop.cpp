@@ -101,6 +101,11 @@ void click(QWidget* control)
     QTest::mouseClick(control, Qt::LeftButton, {}, {10, control->height() / 2});
 }
 
+void clickTitleBar(QMdiSubWindow* child)
+{
+    QTest::mouseClick(child, Qt::LeftButton, {}, {40, 10});
+}
+
 void turnTo(QWidget* page)
 {
     QTabBar* tabs = frmLeitura->PageControl1->tabBar();

@@ -68,6 +68,7 @@ void waitUntilActive(const QWidget* window);
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 void type(const QString& text);
 void click(QWidget* control);
+void clickTitleBar(QMdiSubWindow* child);
 void turnTo(QWidget* page);
 /// Through the dropped-down list.
 void pick(QComboBox* list, int index);

@@ -1,6 +1,6 @@
 #include "application.h"
 
-#include "form.h"
+#include "childform.h"
 
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -92,6 +92,9 @@ bool Application::notify(QObject* receiver, QEvent* event)
         break;
     case QEvent::KeyPress:
         Form::previewKey(widget, static_cast<QKeyEvent*>(event)->key());
+        break;
+    case QEvent::FocusIn:
+        TChildForm::followFocus(widget);
         break;
     case QEvent::ActivationChange:
         if (widget == activeWindow())

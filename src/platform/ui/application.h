@@ -3,7 +3,7 @@
 #include <QApplication>
 
 /// The application object: the program's look, its translations, and the two services that span all windows,
-/// the long hint and the forms' activation and key preview.
+/// the long hint and the forms' activation, focus and key preview.
 class Application : public QApplication {
     Q_OBJECT
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
 
 namespace {
@@ -29,16 +30,20 @@ void Form::Show()
 {
     if (!std::exchange(shown_, true))
         guarded([this] { FormShow(); });
+    bringToFront();
+}
+
+void Form::bringToFront()
+{
+    restoreAndShow();
+    if (beenActive_) // A new window is activated by the system; our request could arrive after it has closed.
+        os::bringToForeground(window_);
+}
+
+void Form::restoreAndShow()
+{
     window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
     window_.show();
-
-    if (auto* child = qobject_cast<QMdiSubWindow*>(&window_)) {
-        child->mdiArea()->setActiveSubWindow(child);
-        os::bringToForeground(*child->window());
-        activate();           // At once: the system confirms the frame's activation only later, or not at all.
-    } else if (beenActive_) { // A new window is activated by the system; our request could arrive after it has closed.
-        os::bringToForeground(window_);
-    }
 }
 
 void Form::followActivation()
@@ -53,11 +58,16 @@ void Form::followActivation()
 
 void Form::previewKey(QWidget* receiver, int key)
 {
-    // A drop-down list or a menu is a window of its own, so its keys are not the form's.
-    while (!dynamic_cast<Form*>(receiver) && !receiver->isWindow())
-        receiver = receiver->parentWidget();
-    if (auto* form = dynamic_cast<Form*>(receiver); form && !form->closed_ && !receiver->isMinimized())
+    if (Form* form = formOf(receiver); form && !form->closed_ && !form->window_.isMinimized())
         guarded([form, key] { form->FormKeyDown(key); });
+}
+
+Form* Form::formOf(QWidget* control)
+{
+    // A drop-down list or a menu is a window of its own, so it is not the form's.
+    while (!dynamic_cast<Form*>(control) && !control->isWindow())
+        control = control->parentWidget();
+    return dynamic_cast<Form*>(control);
 }
 
 bool Form::requestClose()
@@ -76,12 +86,15 @@ bool Form::requestClose()
 
 void Form::activate()
 {
-    if (activeForm == this || closed_)
+    if (closed_)
         return;
-    beenActive_ = true;
-    if (Form* previous = std::exchange(activeForm, this))
-        guarded([previous] { previous->FormDeactivate(); });
-    guarded([this] { FormActivate(); });
+    if (activeForm != this) {
+        beenActive_ = true;
+        if (Form* previous = std::exchange(activeForm, this))
+            guarded([previous] { previous->FormDeactivate(); });
+        guarded([this] { FormActivate(); });
+    }
+    takeKeyboard();
 }
 
 void TModalForm::ShowModal()
@@ -89,21 +102,6 @@ void TModalForm::ShowModal()
     setFixedSize(size());
     centreOnScreen(*this);
     exec();
-}
-
-TChildForm::TChildForm(QMdiArea& area) : TForm(nullptr)
-{
-    setWidget(new QWidget);
-    area.addSubWindow(this);
-    setWindowIcon(QApplication::windowIcon());
-}
-
-void TChildForm::adoptDesign()
-{
-    setObjectName(widget()->objectName());
-    widget()->setObjectName("clientArea");
-    setWindowTitle(widget()->windowTitle());
-    resize(widget()->size());
 }
 
 void centreOnScreen(QWidget& window)

@@ -4,7 +4,6 @@
 
 #include <QCloseEvent>
 #include <QDialog>
-#include <QMdiSubWindow>
 
 /// The life cycle that the program's windows share, whether top-level or MDI child.
 ///
@@ -37,8 +36,15 @@ protected:
     /// Asks, then runs the closing handlers. Returns whether the window closes.
     bool requestClose();
 
-private:
+    /// The form that a control lies in, or null.
+    static Form* formOf(QWidget* control);
+    void restoreAndShow();
     void activate();
+
+private:
+    virtual void bringToFront();
+    /// Whenever the form is activated, also if it was the active one already. A top-level form leaves it to Qt.
+    virtual void takeKeyboard() {}
 
     QWidget& window_;
     bool shown_ = false;
@@ -76,23 +82,6 @@ public:
 
 protected:
     using TForm::TForm;
-};
-
-/// A child window of an MDI frame.
-class TChildForm : public TForm<QMdiSubWindow> {
-protected:
-    explicit TChildForm(QMdiArea& area);
-
-    /// Builds the controls of a Designer form inside the window, which takes that form's name, caption and size.
-    template <class Design>
-    void load(Design& design)
-    {
-        design.setupUi(widget());
-        adoptDesign();
-    }
-
-private:
-    void adoptDesign();
 };
 
 void centreOnScreen(QWidget& window);
