@@ -57,6 +57,17 @@ private slots:
         QCOMPARE(tickedEntries(), {frmMain->TeladeEscolhaleitura1});
     }
 
+    void arrowsSelectInAFreshChooser()
+    {
+        openChooserByKey();
+        press(Qt::Key_Down);
+        QCOMPARE(choice(), "1 Evangelho segundo São Mateus (Mt) 1/28 1/180");
+        press(Qt::Key_Left);
+        QCOMPARE(choice(), "0 Gênesis (Gn) 1/50 1/180");
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), frmEscolhaLeitura->cbxIndicesLeitu);
+    }
+
     void chooserTakesOverThePassageAndClosesWhenLeft()
     {
         readByChapter(47, 5);
@@ -204,6 +215,17 @@ private slots:
         readByChapter(1, 1);
         QCOMPARE(frmLeitura->memCap->font().pointSize(), 10);
         QCOMPARE(frmLeitura->geometry(), QRect(2, 2, 788, 454));
+    }
+
+    void theWheelScrollsButNeverZooms()
+    {
+        readByChapter(23, 119);
+        QWidget* text = frmLeitura->memCap->viewport();
+        QWheelEvent turn({20, 20}, text->mapToGlobal(QPointF(20, 20)), {}, {0, -120}, {}, Qt::ControlModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(text, &turn);
+        QCOMPARE(frmLeitura->memCap->font().pointSize(), 10);
+        QVERIFY(frmLeitura->memCap->verticalScrollBar()->value() > 0);
     }
 
     void aFailedCommandLeavesThePagesInStep()

@@ -1,6 +1,8 @@
 #include "desktop.h"
 #include "fixture.h"
 
+#include <QHeaderView>
+
 class SearchTests : public QObject {
     Q_OBJECT
 
@@ -55,6 +57,30 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), frmPesquisa->dbrtPesquisa);
         press(Qt::Key_P, Qt::AltModifier);
         QTRY_COMPARE(DM->qryPesquisa.position(), 0);
+    }
+
+    void theTestamentsAreOneTabStop()
+    {
+        press(Qt::Key_I, Qt::ControlModifier);
+        for (int stop = 0; stop < 3; ++stop)
+            press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), control(*frmPesquisa, "rdgTestamItem1"));
+        press(Qt::Key_Up);
+        QCOMPARE(OperTestam, "<=");
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), frmPesquisa->DBGrid1);
+        press(Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), control(*frmPesquisa, "rdgTestamItem0"));
+    }
+
+    void theIndicatorSelectsARowAndLettersDoNot()
+    {
+        search("texto", Testament::New);
+        const QHeaderView* indicator = frmPesquisa->DBGrid1->verticalHeader();
+        QTest::mouseClick(indicator->viewport(), Qt::LeftButton, {}, {5, indicator->sectionViewportPosition(2) + 5});
+        type("ap");
+        QCOMPARE(shown(), "777|Evangelho segundo São Mateus 1,3|[Texto] de 47/1/3.");
+        QVERIFY(frmPesquisa->DBGrid1->selectionModel()->isRowSelected(2));
     }
 
     void highlightsTheFirstLiteralOccurrence()

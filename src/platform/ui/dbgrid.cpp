@@ -83,6 +83,7 @@ public:
 TDBGrid::TDBGrid(QWidget* parent) : QTableView(parent)
 {
     setSelectionMode(SingleSelection);
+    setSelectionBehavior(SelectRows); // Or a click on the indicator would select nothing.
     setEditTriggers(NoEditTriggers);
     setTabKeyNavigation(false);
     setCornerButtonEnabled(false);

@@ -13,6 +13,9 @@ public:
 
     void bind(const TDataSource& source, const QString& fieldName, const QString& title);
 
+    /// Typing does nothing. Qt would jump to a row that begins with the letters.
+    void keyboardSearch(const QString& /*letters*/) override {}
+
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
 };

@@ -22,6 +22,12 @@ QString TMemo::text() const
     return document()->toRawText().replace(QChar::ParagraphSeparator, "\r\n");
 }
 
+void TMemo::wheelEvent(QWheelEvent* event)
+{
+    // Only scrolls: QPlainTextEdit would zoom while Ctrl is held.
+    QAbstractScrollArea::wheelEvent(event); // NOLINT(bugprone-parent-virtual-call)
+}
+
 void TDBMemo::bind(const TDataSource& source, const QString& fieldName)
 {
     const auto showRecord = [this, &field = source.DataSet.fieldByName(fieldName)] {

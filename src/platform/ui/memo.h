@@ -13,6 +13,9 @@ public:
 
     /// The text as it was set, its lines ended by CR LF.
     QString text() const;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 /// A memo that shows a field of the current record.

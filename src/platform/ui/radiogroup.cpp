@@ -1,5 +1,6 @@
 #include "radiogroup.h"
 
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -29,7 +30,9 @@ void TRadioGroup::setItems(const QStringList& texts)
         button->setObjectName(objectName() + "Item" + QString::number(index));
         layout()->addWidget(button);
         buttons_.addButton(button, index);
+        button->installEventFilter(this);
     }
+    markTabStop();
 }
 
 void TRadioGroup::setItemIndex(int index)
@@ -39,9 +42,49 @@ void TRadioGroup::setItemIndex(int index)
     for (QAbstractButton* button : buttons_.buttons())
         button->setChecked(buttons_.id(button) == index);
     buttons_.setExclusive(true);
+    markTabStop();
 }
 
 void TRadioGroup::focusSelection()
 {
-    buttons_.button(std::max(itemIndex(), 0))->setFocus();
+    tabStop()->setFocus();
+}
+
+bool TRadioGroup::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) // Qt has made the focused item the tab stop, selected or not.
+        markTabStop();
+    if (event->type() != QEvent::KeyPress)
+        return false;
+
+    const int focused = buttons_.id(static_cast<QAbstractButton*>(watched));
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        select(focused - 1);
+        return true;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        select(focused + 1);
+        return true;
+    default:
+        return false;
+    }
+}
+
+QAbstractButton* TRadioGroup::tabStop() const
+{
+    return buttons_.button(std::max(itemIndex(), 0));
+}
+
+void TRadioGroup::markTabStop()
+{
+    for (QAbstractButton* button : buttons_.buttons())
+        button->setFocusPolicy(button == tabStop() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TRadioGroup::select(int index)
+{
+    buttons_.button(std::clamp(index, 0, int(buttons_.buttons().size()) - 1))->setChecked(true);
+    focusSelection();
 }

@@ -3,7 +3,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 
-/// A group box of radio buttons, of which one or none is selected.
+/// A group box of radio buttons, of which one or none is selected. It is one tab stop, and its arrow keys select.
 class TRadioGroup : public QGroupBox {
     Q_OBJECT
     Q_PROPERTY(QStringList items READ items WRITE setItems)
@@ -27,5 +27,12 @@ signals:
     void itemSelected();
 
 private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    /// The selected item, or the first.
+    QAbstractButton* tabStop() const;
+    void markTabStop();
+    void select(int index);
+
     QButtonGroup buttons_;
 };
