@@ -134,6 +134,13 @@ class MonkeyTests : public QObject {
             clickAnyButton(*dialog, "^btn(Primeira|Anterior|Proxima|Ultima)");
     }
 
+    /// No reader is quicker than it, and Qt loses track of a window that closes on its way to the front.
+    static bool windowManagerHasCaughtUp()
+    {
+        const QWidget* active = QApplication::activeWindow();
+        return QApplication::activePopupWidget() || (active && isInFront(active));
+    }
+
     static void checkWindows()
     {
         QVERIFY(SincronizaAbas && tickedEntries().size() <= 1 && !QApplication::overrideCursor());
@@ -201,6 +208,7 @@ private slots:
                 program.emplace(installation.folder());
             act();
             QTest::qWait(random.bounded(3));
+            waitUntil("the window manager", windowManagerHasCaughtUp);
             checkWindows();
             checkKeyboard();
         }

@@ -1,6 +1,8 @@
 #include "desktop.h"
 #include "fixture.h"
+#include "systemfocus.h"
 
+#include <QRasterWindow>
 #include <QScrollBar>
 
 class ReadingTests : public QObject {
@@ -84,6 +86,25 @@ private slots:
         press(Qt::Key_I, Qt::ControlModifier);
         QVERIFY(!frmEscolhaLeitura);
         QCOMPARE(tickedEntries(), {frmMain->Teladepesquisa1});
+    }
+
+    void chooserOutlastsAnotherApplication()
+    {
+        QRasterWindow other; // No widget, so as foreign to the forms as another application's window.
+        other.setGeometry(900, 600, 100, 100);
+        openChooserByKey();
+        choose(23, 150, 7);
+        other.show();
+        QTRY_VERIFY(!QApplication::activeWindow() && systemFocus() == other.winId());
+        setSystemFocus(frmMain->winId()); // Where some window managers come back to.
+        QTRY_VERIFY(!frmEscolhaLeitura || isInFront(frmEscolhaLeitura));
+        QVERIFY(frmEscolhaLeitura);
+        QCOMPARE(choice(), "0 Salmos (Sl) 150/150 7/180");
+
+        setSystemFocus(other.winId());
+        QTRY_VERIFY(!QApplication::activeWindow());
+        click(frmMain->MdiArea->viewport());
+        QVERIFY(!frmEscolhaLeitura);
     }
 
     void aMissingVerseChangesNothing()

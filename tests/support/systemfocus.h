@@ -4,3 +4,5 @@
 
 /// The top-level window to which the system sends the keys.
 WId systemFocus();
+/// Moves that focus as a window manager does, without Qt being asked.
+void setSystemFocus(WId window);

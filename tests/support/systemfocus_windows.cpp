@@ -6,3 +6,8 @@ WId systemFocus()
 {
     return reinterpret_cast<WId>(GetActiveWindow());
 }
+
+void setSystemFocus(WId window)
+{
+    SetActiveWindow(reinterpret_cast<HWND>(window));
+}

@@ -93,11 +93,14 @@ bool Application::notify(QObject* receiver, QEvent* event)
     case QEvent::KeyPress:
         Form::previewKey(widget, static_cast<QKeyEvent*>(event)->key());
         break;
+    case QEvent::MouseButtonPress:
+        Form::followClick(widget);
+        break;
     case QEvent::FocusIn:
         TChildForm::followFocus(widget);
         break;
     case QEvent::ActivationChange:
-        if (widget == activeWindow())
+        if (widget == activeWindow() || !activeWindow())
             Form::followActivation();
         break;
     default:

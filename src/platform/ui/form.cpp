@@ -6,16 +6,29 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
 Form* activeForm = nullptr;
+/// The keyboard has left the program, and no form has been activated since.
+bool away = false;
 
 /// The window that has the user's attention when `window` is the active top-level one.
 QWidget* currentChildOr(QWidget* window)
 {
     const auto* area = window->findChild<QMdiArea*>(QString(), Qt::FindDirectChildrenOnly);
     return area && area->currentSubWindow() ? area->currentSubWindow() : window;
+}
+
+/// Passes the keyboard on from a dialog's owner to the dialog, unless it was a click that activated the owner.
+void returnTo(QWidget& dialog)
+{
+    constexpr int clickDelay = 150; // In milliseconds. The click arrives only after the activation that it causes.
+    QTimer::singleShot(clickDelay, &dialog, [&dialog] {
+        if (away && dialog.parentWidget()->isActiveWindow())
+            os::bringToForeground(dialog);
+    });
 }
 
 } // namespace
@@ -50,9 +63,19 @@ void Form::followActivation()
 {
     QWidget* window = QApplication::activeWindow();
     const QWidget* modal = QApplication::activeModalWidget();
+    away = away || !window;
     if (!window || (modal && modal != window))
         return;
-    if (auto* form = dynamic_cast<Form*>(currentChildOr(window)))
+    // Some window managers come back to a dialog's owner in place of the dialog.
+    if (away && activeForm && activeForm->window_.parentWidget() == window)
+        returnTo(activeForm->window_);
+    else if (auto* form = dynamic_cast<Form*>(currentChildOr(window)))
+        form->activate();
+}
+
+void Form::followClick(const QWidget* receiver)
+{
+    if (auto* form = dynamic_cast<Form*>(currentChildOr(receiver->window())); form && form != activeForm)
         form->activate();
 }
 
@@ -88,6 +111,7 @@ void Form::activate()
 {
     if (closed_)
         return;
+    away = false;
     if (activeForm != this) {
         beenActive_ = true;
         if (Form* previous = std::exchange(activeForm, this))

@@ -8,7 +8,8 @@
 /// The life cycle that the program's windows share, whether top-level or MDI child.
 ///
 /// One form at a time is the active one. It changes only when another form takes over, so message boxes, drop-down
-/// lists and other applications neither activate nor deactivate a form. An MDI frame stands for its current child.
+/// lists and other applications neither activate nor deactivate a form, and the user who comes back from one of them,
+/// other than by a click, finds the form that was left. An MDI frame stands for its current child.
 class Form {
 public:
     /// Makes the form visible and brings it to the front.
@@ -16,6 +17,7 @@ public:
 
     // For the application object and the MDI frame, which see the events.
     static void followActivation();
+    static void followClick(const QWidget* receiver);
     static void previewKey(QWidget* receiver, int key);
 
 protected:
