@@ -6,6 +6,7 @@
 #include "windows1252.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QRegularExpression>
 
 namespace {
@@ -16,10 +17,15 @@ struct Verse {
     QString text;
 };
 
+[[noreturn]] void refuse(const QString& complaint)
+{
+    throw std::runtime_error(complaint.toStdString());
+}
+
 void require(bool condition, const QString& complaint)
 {
     if (!condition)
-        throw std::runtime_error(complaint.toStdString());
+        refuse(complaint);
 }
 
 QString missing(Chapter chapter)
@@ -27,9 +33,28 @@ QString missing(Chapter chapter)
     return QString("the text lacks chapter %1 of book %2").arg(chapter.number).arg(chapter.book);
 }
 
+QString tooManyVerses()
+{
+    const QLocale english(QLocale::English);
+    return QString("more verses than fit: the limits are %1 in the Old Testament and %2 in the New")
+        .arg(english.toString(lastOldTestamentVerse), english.toString(lastVerse - lastOldTestamentVerse));
+}
+
+void checkCharacters(const QString& text)
+{
+    for (const char32_t code : text.toUcs4()) {
+        if (QChar::category(code) == QChar::Other_Control || QChar::requiresSurrogates(code) ||
+            !windows1252::encode(QChar(code))) {
+            // By its number, for an editor may show nothing in its place.
+            refuse(QString::asprintf("U+%04X is not a printable character of Windows-1252", uint(code)) +
+                   (code == QChar::ReplacementCharacter ? ", or the line is not UTF-8" : ""));
+        }
+    }
+}
+
 Verse parse(const QString& line)
 {
-    static const QRegularExpression form(R"(^([1-9]\d{0,2})\t([1-9]\d{0,2})\t([1-9]\d{0,2})\t([^\x00-\x1F\x7F]+)$)");
+    static const QRegularExpression form(R"(^([1-9]\d{0,2})\t([1-9]\d{0,2})\t([1-9]\d{0,2})\t([^\t\n]+)$)");
     const QRegularExpressionMatch parts = form.match(line);
     require(parts.hasMatch() && !parts.captured(4).trimmed().isEmpty(),
             "malformed line: expected book, chapter, verse and text, separated by tabs");
@@ -37,8 +62,7 @@ Verse parse(const QString& line)
     Verse verse{{parts.captured(1).toInt(), parts.captured(2).toInt()}, parts.captured(3).toInt(), parts.captured(4)};
     require(verse.chapter.book <= bookCount && verse.chapter.number <= Livros[verse.chapter.book].QtdCaps,
             "the catalogue has no such chapter");
-    require(std::all_of(verse.text.cbegin(), verse.text.cend(), windows1252::encode),
-            "a character is outside Windows-1252, or the line is not UTF-8");
+    checkCharacters(verse.text);
     return verse;
 }
 
@@ -66,7 +90,8 @@ public:
             closeTestament();
             limit_ = lastVerse;
         }
-        require(++cod_ <= limit_, "more verses than the testament has numbers");
+        if (++cod_ > limit_)
+            refuse(tooManyVerses());
         records_.append({QString::number(cod_), QString::number(verse.chapter.book),
                          QString::number(verse.chapter.number), QString::number(verse.number), verse.text});
         previous_ = verse;
@@ -93,18 +118,29 @@ private:
     int limit_ = lastOldTestamentVerse;
 };
 
-QList<QStringList> readRecords(const QString& path)
+/// Without a byte order mark, and without blank lines at the end.
+QStringList readLines(const QString& path)
 {
     QFile file(path);
     require(file.open(QIODevice::ReadOnly | QIODevice::Text), "cannot read " + path);
+    QStringList lines;
+    while (!file.atEnd())
+        lines.append(QString::fromUtf8(file.readLine()));
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    if (!lines.isEmpty() && lines.first().startsWith(QChar::ByteOrderMark))
+        lines.first().remove(0, 1);
+    return lines;
+}
+
+QList<QStringList> readRecords(const QString& path)
+{
+    const QStringList lines = readLines(path);
     Numbering numbering;
     int line = 0;
     try {
-        while (!file.atEnd()) {
+        for (const QString& text : lines) {
             ++line;
-            QString text = QString::fromUtf8(file.readLine());
-            if (line == 1 && text.startsWith(QChar::ByteOrderMark))
-                text.remove(0, 1);
             numbering.add(parse(text));
         }
         return numbering.finish();
