@@ -1,6 +1,6 @@
 # The Debian 12 packages behind each of the project's commands. Sourced by the other scripts.
 
-BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev libsqlite3-dev
+BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev libsqlite3-dev libxxhash-dev
     libxcursor-dev libxfixes-dev fp-utils libbenchmark-dev)
 FALLBACK_TEXT_PACKAGES=(sword-text-web libsword-utils perl)
 RUN_PACKAGES=(qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core fonts-liberation xchm xdg-utils

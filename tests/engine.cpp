@@ -4,6 +4,7 @@
 #include "fixture.h"
 #include "likepattern.h"
 #include "querytext.h"
+#include "seal.h"
 #include "untDM.h"
 
 #include <QRandomGenerator>
@@ -32,6 +33,19 @@ class EngineTests : public QObject {
     }
 
     static QString reference() { return DM->tblLeitura.fieldByName("citacao").asString(); }
+
+    static QString damaged(const QString& name)
+    {
+        return "O arquivo " + name + " está danificado ou não pode ser lido. Reinstale este software.";
+    }
+
+    /// From Gn 1,2 on, each of its verses has the number that the fixture gives to the one before.
+    static QStringList anotherText()
+    {
+        QStringList lines = fixtureLines();
+        lines.removeAt(1);
+        return lines;
+    }
 
 private slots:
     void init() { reconnect(); }
@@ -165,15 +179,19 @@ private slots:
         QRandomGenerator random(2);
         for (const QString name : {"vd.adt", "vd.adi", "vd.adm", "ansi.chr"}) {
             const QByteArray sound = readFile(installation.file(name));
-            QList<QByteArray> damaged{{}, sound.chopped(1), sound.left(sound.size() / 2), sound + '\0'};
+            QList<QByteArray> copies{{}, sound.chopped(1), sound.left(sound.size() / 2), sound + '\0'};
+            copies.append(readFile(installation.file(name == "vd.adt" ? "vd.adi" : "vd.adt")));
+            QByteArray& twoBits = copies.emplaceBack(sound); // They cancel out in a multiply-and-rotate checksum.
+            twoBits[128 + 7] ^= char(0x80);
+            twoBits[160 + 3] ^= 0x10;
             for (int flip = 0; flip < 40; ++flip) {
                 char& byte =
-                    damaged.emplaceBack(sound)[flip < 16 ? sound.size() - 1 - flip : random.bounded(sound.size())];
+                    copies.emplaceBack(sound)[flip < 16 ? sound.size() - 1 - flip : random.bounded(sound.size())];
                 byte = char(byte ^ 1 << flip % 8);
             }
-            for (const QByteArray& bytes : damaged) {
+            for (const QByteArray& bytes : copies) {
                 const Tampering damage(installation.file(name), bytes);
-                QVERIFY(failureOf([] { DM->tblLeitura.open(); }).startsWith("O arquivo " + name + " está danificado"));
+                QCOMPARE(failureOf([] { DM->tblLeitura.open(); }), damaged(name));
             }
         }
         DM->tblLeitura.open();
@@ -183,12 +201,52 @@ private slots:
     void refusesFilesOfAnotherBuild()
     {
         const Installation other;
-        QStringList lines = fixtureLines();
-        lines.removeAt(1);
-        QCOMPARE(other.makeTable(lines), "");
+        QCOMPARE(other.makeTable(anotherText()), "");
         for (const QString name : {"vd.adt", "vd.adi", "vd.adm"}) {
             const Tampering mixture(installation.file(name), readFile(other.file(name)));
             QVERIFY(failureOf([] { DM->tblLeitura.open(); }).contains("versões diferentes"));
+        }
+    }
+
+    void refusesAFileOverwrittenWhileOpen()
+    {
+        const Installation other;
+        QCOMPARE(other.makeTable(anotherText()), "");
+        for (const QString name : {"vd.adt", "vd.adi", "vd.adm"}) {
+            reconnect();
+            DM->tblLeitura.open();
+            const Tampering overwritten(installation.file(name), readFile(other.file(name)));
+            QCOMPARE(failureOf([] { found(*MontaSqlPesq("mundo", ">", false)); }), damaged(name));
+            QCOMPARE(failureOf([] { DM->tblLeitura.locate("livro;cap", {50, 3}); }), damaged(name));
+            QCOMPARE(failureOf([] { DM->tblLeitura.next(); }), damaged(name));
+            QCOMPARE(reference(), "Gn 1,1");
+        }
+    }
+
+    void goesOnWithFilesThatAreReplacedOrDeleted()
+    {
+        const Installation changing;
+        DM->AdsConnection.ConnectPath = changing.folder();
+        DM->tblLeitura.open();
+        // Windows allows neither while the files are open, which is as harmless.
+        changing.makeTable(anotherText());
+        QFile::remove(changing.file("vd.adm"));
+        QCOMPARE(found(*MontaSqlPesq("mundo", ">", false)), QStringList{"Jo 3,1"});
+        QVERIFY(DM->tblLeitura.locate("livro;cap;vv", {1, 1, 2}));
+        module.reset();
+    }
+
+    void reportsDamageThatOnlySqliteNotices()
+    {
+        const QString path = installation.file("vd.adt");
+        const quint64 stamp = ads::SealedFile(path).stamp();
+        for (const int soundPages : {0, 2}) {
+            QByteArray bytes = readFile(path).chopped(16);
+            std::fill(bytes.begin() + soundPages * 4096, bytes.end(), 'x');
+            const Tampering damage(path, bytes);
+            ads::seal(path, stamp);
+            reconnect();
+            QCOMPARE(failureOf([] { found("select * from vd"); }), damaged("vd.adt"));
         }
     }
 

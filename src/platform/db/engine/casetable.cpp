@@ -32,7 +32,7 @@ CaseTable CaseTable::windows1252()
 
 CaseTable CaseTable::load(const QString& path)
 {
-    verifySeal(path);
+    const SealedFile verified(path);
     QFile file(path);
     CaseTable table;
     if (!file.open(QIODevice::ReadOnly) || file.read(table.codes_.data(), codeCount) != codeCount)

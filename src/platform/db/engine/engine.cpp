@@ -1,7 +1,7 @@
 // adsloc32.dll: the engine. tablewriter.h describes the files that it reads.
 
 #include "records.h"
-#include "seal.h"
+#include "tablefiles.h"
 #include "tablewriter.h"
 #include "textfunctions.h"
 #include "windows1252.h"
@@ -26,19 +26,6 @@ QString withinCharacterSet(QString sql)
     return sql;
 }
 
-void verifyFiles(const QString& basePath)
-{
-    std::optional<quint64> first;
-    for (const char* ending : tableFileEndings) {
-        const quint64 stamp = verifySeal(basePath + '.' + ending);
-        if (stamp != first.value_or(stamp)) {
-            throw std::runtime_error("Os arquivos da tabela " + QFileInfo(basePath).fileName().toStdString() +
-                                     " são de versões diferentes. Reinstale este software.");
-        }
-        first = stamp;
-    }
-}
-
 class LocalConnection final : public Connection {
 public:
     LocalConnection(const QDir& folder, const Settings& settings)
@@ -46,8 +33,12 @@ public:
     {
         installTextFunctions(database_, cases_);
         for (const QString& name : settings.tables) {
-            attachFiles(folder.absoluteFilePath(name), name, settings.cacheSizeKiB);
-            tables_.insert(name + ".adt", joinFiles(name));
+            const QString basePath = folder.absoluteFilePath(name);
+            files_.add(basePath);
+            tables_[name + ".adt"] = files_.read([&] {
+                attachFiles(basePath, name, settings.cacheSizeKiB);
+                return joinFiles(name);
+            });
         }
         // One read transaction for the connection's life spares every statement the locking of three files.
         database_.run("begin");
@@ -61,18 +52,18 @@ public:
             throw std::runtime_error(
                 QString("Não existe a tabela %1 na ordem do índice %2.").arg(fileName, indexName).toStdString());
         }
-        return std::make_unique<StoredTable>(database_, table);
+        return files_.read([&] { return std::make_unique<StoredTable>(database_, files_, table); });
     }
 
     std::unique_ptr<Records> query(const QString& sql) override
     {
-        return std::make_unique<QueryResult>(sqlite::Statement(database_, withinCharacterSet(sql)));
+        return files_.read(
+            [&] { return std::make_unique<QueryResult>(sqlite::Statement(database_, withinCharacterSet(sql))); });
     }
 
 private:
     void attachFiles(const QString& basePath, const QString& name, int cacheSizeKiB)
     {
-        verifyFiles(basePath);
         for (const char* ending : tableFileEndings) {
             const QString schema = sqlite::quoted(name + '.' + ending);
             database_.run("attach ? as " + schema, {QDir::toNativeSeparators(basePath + '.' + ending)});
@@ -102,6 +93,7 @@ private:
     }
 
     CaseTable cases_;
+    TableFiles files_;
     sqlite::Database database_{SQLITE_OPEN_READONLY};
     QHash<QString, AttachedTable> tables_;
 };

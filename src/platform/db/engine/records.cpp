@@ -2,8 +2,8 @@
 
 namespace ads {
 
-StoredTable::StoredTable(const sqlite::Database& database, const AttachedTable& table)
-    : database_(database), keys_(table.keys),
+StoredTable::StoredTable(const sqlite::Database& database, TableFiles& files, const AttachedTable& table)
+    : database_(database), files_(files), keys_(table.keys),
       recordAt_(database, QString("select * from %1 where %2 = (select %2 from %3 where position = ?)")
                               .arg(table.view, table.key, table.keys)),
       count_(database.run("select max(position) + 1 from " + keys_).value(0).toInt())
@@ -12,10 +12,12 @@ StoredTable::StoredTable(const sqlite::Database& database, const AttachedTable& 
 
 QStringList StoredTable::record(int position)
 {
-    recordAt_.bind({QString::number(position)});
-    if (!recordAt_.step())
-        throw std::runtime_error("O registro procurado não existe na tabela.");
-    return recordAt_.row();
+    return files_.read([&] {
+        recordAt_.bind({QString::number(position)});
+        if (!recordAt_.step())
+            throw sqlite::Damage("a key has no record");
+        return recordAt_.row();
+    });
 }
 
 std::optional<int> StoredTable::find(const QStringList& fields, const QStringList& values)
@@ -24,8 +26,9 @@ std::optional<int> StoredTable::find(const QStringList& fields, const QStringLis
     for (const QString& field : fields)
         conditions.append("keys." + sqlite::quoted(field) + " = ?");
     // The "+" keeps SQLite from walking the positions in order instead of using an index.
-    const QStringList found = database_.run(
-        "select position from " + keys_ + " where " + conditions.join(" and ") + " order by +position limit 1", values);
+    const QString sql =
+        "select position from " + keys_ + " where " + conditions.join(" and ") + " order by +position limit 1";
+    const QStringList found = files_.read([&] { return database_.run(sql, values); });
     return found.isEmpty() ? std::nullopt : std::optional(found.first().toInt());
 }
 

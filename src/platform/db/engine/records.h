@@ -2,6 +2,7 @@
 
 #include "connection.h"
 #include "sqlite.h"
+#include "tablefiles.h"
 
 #include <string>
 #include <vector>
@@ -19,7 +20,7 @@ struct AttachedTable {
 /// A table in the order of its key, read record by record.
 class StoredTable final : public Table {
 public:
-    StoredTable(const sqlite::Database& database, const AttachedTable& table);
+    StoredTable(const sqlite::Database& database, TableFiles& files, const AttachedTable& table);
 
     QStringList fieldNames() const override { return recordAt_.columnNames(); }
     int count() const override { return count_; }
@@ -28,6 +29,7 @@ public:
 
 private:
     const sqlite::Database& database_;
+    TableFiles& files_;
     QString keys_;
     sqlite::Statement recordAt_;
     int count_;

@@ -2,42 +2,34 @@
 
 #include "connection.h"
 
-#include <QFile>
+#include <QDateTime>
 #include <QtEndian>
 
 #include <array>
-#include <bit>
+
+#include <xxhash.h>
 
 namespace ads {
 namespace {
 
 constexpr qint64 wordSize = sizeof(quint64);
 
-/// One-to-one in each argument, so a change of any single word always changes the checksum.
-quint64 mix(quint64 state, quint64 word)
-{
-    return std::rotl((state ^ word) * 0x9E3779B97F4A7C15, 29);
-}
-
-/// Runs at every start over some megabytes, hence four independent lanes in place of a CRC.
 std::optional<quint64> checksum(QFile& file, qint64 length)
 {
-    std::array<quint64, 4> lanes{1, 2, 3, 4};
-    std::array<quint64_le, 8192> block{};
+    XXH3_state_t state;
+    XXH3_64bits_reset(&state);
+    const QByteArray name = QFileInfo(file).fileName().toUtf8();
+    XXH3_64bits_update(&state, name.constData(), name.size());
+
+    std::array<char, 65536> block{};
     file.seek(0);
-    for (qint64 left = length; left > 0; left -= qint64(sizeof block)) {
-        const qint64 wanted = std::min(left, qint64(sizeof block));
-        if (file.read(reinterpret_cast<char*>(block.data()), wanted) != wanted)
+    for (qint64 left = length; left > 0; left -= std::ssize(block)) {
+        const qint64 wanted = std::min<qint64>(left, std::ssize(block));
+        if (file.read(block.data(), wanted) != wanted)
             return std::nullopt;
-        for (size_t word = 0; word < block.size(); word += lanes.size()) {
-            lanes = {mix(lanes[0], block[word]), mix(lanes[1], block[word + 1]), mix(lanes[2], block[word + 2]),
-                     mix(lanes[3], block[word + 3])};
-        }
+        XXH3_64bits_update(&state, block.data(), wanted);
     }
-    auto sum = quint64(length);
-    for (const quint64 lane : lanes)
-        sum = mix(sum, lane);
-    return sum;
+    return XXH3_64bits_digest(&state);
 }
 
 bool append(QFile& file, std::optional<quint64> word)
@@ -56,18 +48,37 @@ void seal(const QString& path, quint64 stamp)
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
-quint64 verifySeal(const QString& path)
+SealedFile::SealedFile(const QString& path) : file_(path)
 {
-    QFile file(path);
+    if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw damagedFile(path);
+    opened_ = state();
+    checkSeal();
+}
+
+void SealedFile::checkSeal()
+{
     std::array<quint64_le, 2> stampAndSum{};
     const qint64 sealSize = sizeof stampAndSum;
-    const bool sound = file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) && file.size() > sealSize &&
-                       file.seek(file.size() - sealSize) &&
-                       file.read(reinterpret_cast<char*>(stampAndSum.data()), sealSize) == sealSize &&
-                       checksum(file, file.size() - wordSize) == quint64(stampAndSum[1]);
+    const qint64 size = file_.size();
+    const bool sound = size > sealSize && file_.seek(size - sealSize) &&
+                       file_.read(reinterpret_cast<char*>(stampAndSum.data()), sealSize) == sealSize &&
+                       checksum(file_, size - wordSize) == quint64(stampAndSum[1]);
     if (!sound)
-        throw damagedFile(path);
-    return stampAndSum[0];
+        throw damagedFile(path());
+    stamp_ = stampAndSum[0];
+}
+
+void SealedFile::checkUntouched() const
+{
+    if (state() != opened_)
+        throw damagedFile(path());
+}
+
+SealedFile::State SealedFile::state() const
+{
+    const qint64 size = file_.size(); // First: only this makes Qt ask the system anew.
+    return {size, file_.fileTime(QFile::FileModificationTime).toMSecsSinceEpoch()};
 }
 
 } // namespace ads

@@ -1,7 +1,5 @@
 #include "sqlite.h"
 
-#include <stdexcept>
-
 namespace sqlite {
 namespace {
 
@@ -23,6 +21,8 @@ Database::Database(int flags)
 
 void Database::check(int result) const
 {
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_IOERR || result == SQLITE_CANTOPEN)
+        throw Damage(sqlite3_errmsg(handle()));
     if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
         throw failure(sqlite3_errmsg(handle()));
 }

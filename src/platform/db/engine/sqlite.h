@@ -3,12 +3,18 @@
 #include <QStringList>
 
 #include <memory>
+#include <stdexcept>
 #include <string_view>
 
 #include <sqlite3.h>
 
 /// Owners of SQLite's handles. Every failure throws.
 namespace sqlite {
+
+/// A file cannot be read, or does not hold what it should.
+struct Damage : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 class Database {
 public:
