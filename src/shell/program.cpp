@@ -16,6 +16,7 @@ int runProgram(int argc, char** argv, const WindowCommands& commands)
     if (!os::claimSingleInstance(mutexName, applicationTitle))
         return EXIT_SUCCESS;
 
+    os::chooseDisplaySystem();
     const Application application(argc, argv, applicationTitle);
     loadPictures();
 

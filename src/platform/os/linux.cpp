@@ -118,6 +118,17 @@ void onSecondStart(const QString& /*title*/, std::function<void()> restore)
     });
 }
 
+void chooseDisplaySystem()
+{
+    constexpr const char* variable = "QT_QPA_PLATFORM"; // Qt's -platform option overrides it.
+    if (!qEnvironmentVariableIsEmpty(variable))
+        return;
+    // X11 first, if only as XWayland: under Wayland a program can neither place its windows nor activate them.
+    qputenv(variable, "xcb;wayland");
+    // Runs once the application object has read it. The help viewer and the browser must not inherit it.
+    qAddPreRoutine([] { qunsetenv(variable); });
+}
+
 QString engineErrorLogPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/orvalen/ADS_ERR.DBF";

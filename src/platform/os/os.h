@@ -22,6 +22,10 @@ bool claimSingleInstance(const QString& name, const QString& title);
 /// Runs `restore` for every later start of the program, from the event loop.
 void onSecondStart(const QString& title, std::function<void()> restore);
 
+/// Has Qt take the display system that suits the program best, unless the user has named one.
+/// To be called before the application object is made.
+void chooseDisplaySystem();
+
 /// Where the database engine would log its errors.
 QString engineErrorLogPath();
 

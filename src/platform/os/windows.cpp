@@ -81,6 +81,11 @@ void onSecondStart(const QString& title, std::function<void()> restore)
                     type.hInstance, nullptr);
 }
 
+void chooseDisplaySystem()
+{
+    // Windows has only one.
+}
+
 QString engineErrorLogPath()
 {
     return "C:\\ADS_ERR.DBF";
