@@ -6,6 +6,7 @@
 #include "untRelatorio.h"
 
 #include <QRadioButton>
+#include <QWindow>
 
 using report::Page;
 
@@ -140,6 +141,12 @@ private slots:
         search("%%", Testament::Old);
         for (int times = 0; times < 3; ++times)
             preview([](QWidget& window) { QCOMPARE(window.windowTitle(), "Veridan - Relatório de pesquisa"); });
+    }
+
+    void theFormsStripStaysOffTheScreen()
+    {
+        search("mundo", Testament::New);
+        preview([](QWidget&) { QVERIFY(!frmRelatorio->windowHandle()->isVisible()); });
     }
 
     void savesAndLoads()

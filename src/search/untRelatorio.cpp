@@ -63,7 +63,8 @@ TfrmRelatorio::TfrmRelatorio(const SearchSummary& search, QWidget* owner)
     frmRelatorio = this;
     setObjectName("frmRelatorio");
     setWindowTitle("Formulário de relatório");
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    // The preview would cover it anyway, and some window managers lose the keyboard over it when the preview closes.
+    setAttribute(Qt::WA_DontShowOnScreen);
     setFixedSize(106, 2);
     centreOnScreen(*this);
 }

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-/// The form that carries the report of a search. Its own window is a mere strip, which the preview covers.
+/// The form that carries the report of a search. Its own window is a mere strip, which is never on the screen.
 class TfrmRelatorio final : public QWidget {
 public:
     TfrmRelatorio(const SearchSummary& search, QWidget* owner);
