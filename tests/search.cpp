@@ -77,7 +77,12 @@ private slots:
     {
         search("texto", Testament::New);
         const QHeaderView* indicator = frmPesquisa->DBGrid1->verticalHeader();
-        QTest::mouseClick(indicator->viewport(), Qt::LeftButton, {}, {5, indicator->sectionViewportPosition(2) + 5});
+        // A row's top edge, its middle and its bottom edge.
+        for (const auto& [row, y] : {std::pair{3, 0}, {1, 10}, {2, 19}}) {
+            const QPoint point(5, indicator->sectionViewportPosition(row) + y);
+            QTest::mouseClick(indicator->viewport(), Qt::LeftButton, {}, point);
+            QCOMPARE(DM->qryPesquisa.position(), row);
+        }
         type("ap");
         QCOMPARE(shown(), "777|Evangelho segundo São Mateus 1,3|[Texto] de 47/1/3.");
         QVERIFY(frmPesquisa->DBGrid1->selectionModel()->isRowSelected(2));

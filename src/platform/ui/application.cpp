@@ -3,6 +3,7 @@
 #include "childform.h"
 
 #include <QFontDatabase>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QProxyStyle>
@@ -27,6 +28,17 @@ public:
         default:
             return QProxyStyle::styleHint(hint, option, widget, result);
         }
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        // Qt keeps a resize grip around a grid's row lines even when the rows are fixed, and it swallows clicks.
+        if (metric == PM_HeaderGripMargin) {
+            const auto* header = qobject_cast<const QHeaderView*>(widget);
+            if (header && header->orientation() == Qt::Vertical)
+                return 0;
+        }
+        return QProxyStyle::pixelMetric(metric, option, widget);
     }
 };
 
