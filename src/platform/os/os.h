@@ -1,6 +1,6 @@
 #pragma once
 
-// Everything that differs between Windows and Linux.
+// Everything that differs between Windows and Linux, except the way to the printer (report/printing.cpp).
 
 #include <QImage>
 #include <QList>
